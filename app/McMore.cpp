@@ -1,0 +1,40 @@
+#include "app/McMore.h"
+
+#include "app/AppShell.h"
+#include "app/MoreGamesList.h"
+#include "ui/Header.h"
+
+namespace quill {
+namespace {
+
+constexpr Millis armingDelay{500};
+constexpr Millis closingDelay{250};
+constexpr Rect closeArea{20, 630, 352, 52};
+
+} // namespace
+
+McMore::McMore(AppShell& root) : root(root) {
+    auto& header = add<Header>("More games");
+    header.addButton(Header::Slot::BeforeEnd, "btnMore", "refresh", [this] { loadMore(); });
+    btnClose = &header.addButton(Header::Slot::End, "btnClose", "close", nullptr);
+    btnClose2 =
+        &add<Button>("btnClose2", closeArea, theme::action, Caption{.text = "Back to Quill Maze"}, nullptr);
+    loadMore();
+}
+
+void McMore::loadMore() {
+    discard(list);
+    list = &add<MoreGamesList>(root, *this);
+    tm = root.loop().after(armingDelay, [this] { initButtons(); });
+}
+
+void McMore::initButtons() {
+    btnClose->onRelease = btnClose2->onRelease = [this] { closeMore(); };
+}
+
+void McMore::closeMore() {
+    if (!closing)
+        closing = root.loop().after(closingDelay, [this] { root.closeOur(); });
+}
+
+} // namespace quill

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ui/Panel.h"
+
+namespace quill {
+
+class AppShell;
+class MoreGamesList;
+
+/// The panel of our other games.
+class McMore : public Panel {
+public:
+    explicit McMore(AppShell& root);
+
+    /// Builds the list afresh, with a new request.
+    void loadMore();
+
+private:
+    void initButtons();
+    void closeMore();
+
+    AppShell& root;
+    Node* btnClose;
+    Node* btnClose2;
+    MoreGamesList* list = nullptr;
+    Timer tm; ///< Arms the close buttons, so that the press that opened the panel cannot close it.
+    Timer closing;
+};
+
+} // namespace quill

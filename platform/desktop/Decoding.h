@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/Bitmap.h"
+
+#include <optional>
+#include <string_view>
+
+namespace quill {
+
+/// Rasterises built-in art at a width in pixels, keeping its proportions.
+std::optional<Bitmap> rasteriseSvg(std::string_view svg, int width);
+
+/// Decodes bytes from the network: only PNG and JPEG, and only up to 1024 pixels a side.
+std::optional<Bitmap> decodePicture(std::string_view bytes);
+
+} // namespace quill
