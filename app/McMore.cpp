@@ -9,7 +9,8 @@ namespace {
 
 constexpr Millis armingDelay{500};
 constexpr Millis closingDelay{250};
-constexpr Rect closeArea{20, 630, 352, 52};
+/// Clear of the more-games button, whose finger may still be down.
+constexpr Rect closeArea{244, 630, 136, 52};
 
 } // namespace
 
@@ -17,8 +18,7 @@ McMore::McMore(AppShell& root) : root(root) {
     auto& header = add<Header>("More games");
     header.addButton(Header::Slot::BeforeEnd, "btnMore", "refresh", [this] { loadMore(); });
     btnClose = &header.addButton(Header::Slot::End, "btnClose", "close", nullptr);
-    btnClose2 =
-        &add<Button>("btnClose2", closeArea, theme::action, Caption{.text = "Back to Quill Maze"}, nullptr);
+    btnClose2 = &add<Button>("btnClose2", closeArea, theme::action, Caption{.text = "Done"}, nullptr);
     loadMore();
 }
 

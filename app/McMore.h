@@ -23,7 +23,7 @@ private:
     Node* btnClose;
     Node* btnClose2;
     MoreGamesList* list = nullptr;
-    Timer tm; ///< Arms the close buttons, so that the press that opened the panel cannot close it.
+    Timer tm; ///< Arms the close buttons after a moment.
     Timer closing;
 };
 

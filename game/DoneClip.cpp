@@ -23,7 +23,7 @@ constexpr Rect nextArea{142, 7, 238, 48};
 
 constexpr int arrivingFrames = 12;
 constexpr int cheeringFrames = 26;
-constexpr int leavingFrames = 12;
+constexpr int leavingFrames = 19; ///< Outlasts a double tap on the continue button.
 
 } // namespace
 

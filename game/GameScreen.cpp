@@ -13,9 +13,9 @@ GameScreen::GameScreen(AppShell& root) : root(root), sopic_words(root.stores()) 
 }
 
 void GameScreen::enter(State next) {
-    if (next == state_)
+    if (next == state)
         return;
-    state_ = next;
+    state = next;
     cleanUp();
     switch (next) {
     case State::List:

@@ -20,7 +20,6 @@ public:
 
     explicit GameScreen(AppShell& root);
 
-    State state() const { return state_; }
     void enter(State next);
     void goMain();
     /// The back key. It does nothing on a board or its result.
@@ -57,7 +56,7 @@ private:
     void cleanUp();
     void setUpList();
 
-    State state_ = State::List;
+    State state = State::List;
     ListState* list = nullptr;
 };
 

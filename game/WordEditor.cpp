@@ -76,8 +76,10 @@ void WordEditor::erase() {
 }
 
 void WordEditor::eraseGame() {
-    for (WordField* field : fields)
+    for (WordField* field : fields) {
         field->tf.setText("");
+        field->checkCorrectLength();
+    }
     chooseField(*fields.front());
     showFinalWords();
 }

@@ -15,7 +15,7 @@ public:
     const std::string& word() const { return tf.text(); }
     /// Whether the word is long enough to be played.
     bool counts() const;
-    Face face() const { return face_; }
+
     void setFace(Face face);
     /// Ticks the field if its word counts.
     void checkCorrectLength();
@@ -25,8 +25,8 @@ public:
 
 private:
     Node& mcTick;
-    Node& warning;
-    Face face_ = Face::Normal;
+    Node& label;
+    Node& warning; ///< Takes the place of the label on a duplicate.
 };
 
 } // namespace quill

@@ -71,12 +71,11 @@ void ScoreViews::loadTable(LeaderboardMode mode, Datum datum) {
 
 void ScoreViews::onResLoad(const std::string& body) {
     const auto reply = FormReply::parse(body);
-    if (!reply) // As good as no reply: it says nothing of whether there are scores.
-        return;
+
     mcLoading.stop();
     int counter = 1;
     double spacerY = 0;
-    for (int i = 0; i < reply->cant(); ++i) {
+    for (int i = 0; reply && i < reply->cant(); ++i) {
         const auto nick = reply->value("nick", i);
         const auto score = reply->value("score", i);
         if (nick && score)
@@ -84,7 +83,9 @@ void ScoreViews::onResLoad(const std::string& body) {
     }
     if (counter == 1) {
         holder.add<Medal>(Point{196, 140}, "trophy");
-        holder.add<TextField>(Rect{20, 188, 352, 28}, "No scores here yet", theme::title.centred());
+        holder.add<TextField>(Rect{20, 188, 352, 28},
+                              reply ? "No scores here yet" : "The scores could not be read",
+                              theme::title.centred());
     }
 }
 

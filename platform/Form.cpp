@@ -60,21 +60,25 @@ std::string encodeForm(const FormFields& fields) {
 }
 
 std::optional<FormReply> FormReply::parse(std::string_view body) {
-    constexpr std::string_view blanks = " \t\r\n";
+    constexpr std::string_view blanks = " \t\r\n\xEF\xBB\xBF"; // And a byte-order mark.
     body.remove_prefix(std::min(body.find_first_not_of(blanks), body.size()));
     body = body.substr(0, body.find_last_not_of("\r\n") + 1);
 
     FormReply reply;
+    bool flawed = false;
     for (const std::string_view pair : utf8::split(body, '&')) {
         const std::size_t equals = pair.find('=');
-        if (equals == std::string_view::npos || !isName(pair.substr(0, equals)))
-            return std::nullopt;
-        const auto name = percentDecode(pair.substr(0, equals));
-        const auto value = percentDecode(pair.substr(equals + 1));
-        if (!name || !value)
-            return std::nullopt;
-        reply.values[*name] = *value;
+        const bool isPair = equals != std::string_view::npos && isName(pair.substr(0, equals));
+        const auto name = isPair ? percentDecode(pair.substr(0, equals)) : std::nullopt;
+        const auto value = name ? percentDecode(pair.substr(equals + 1)) : std::nullopt;
+        if (value)
+            reply.values[*name] = *value;
+        else
+            flawed = true;
     }
+    // One bad pair does not spoil what is plainly a list.
+    if (flawed && !reply.value("cant"))
+        return std::nullopt;
     return reply;
 }
 

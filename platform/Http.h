@@ -21,18 +21,19 @@ public:
 
     virtual ~Http() = default;
 
-    /// Dropping the handle only silences the result: a posted score still reaches its host.
+    /// Dropping the handle silences the result. The request still goes out, so a posted score
+    /// reaches its host even if its form is closed at once.
     Request send(HttpRequest request, Completion completion) {
-        auto held = std::make_shared<Completion>(std::move(completion));
-        transfer(std::move(request), [listener = std::weak_ptr(held)](const HttpResult& result) {
-            if (const auto present = listener.lock())
-                (*present)(result);
-        });
+        const auto held = std::make_shared<Completion>(std::move(completion));
+        transfer(std::move(request), held);
         return Request(held);
     }
 
+protected:
+    using Listener = std::weak_ptr<Completion>;
+
 private:
-    virtual void transfer(HttpRequest request, Completion completion) = 0;
+    virtual void transfer(HttpRequest request, Listener listener) = 0;
 };
 
 /// Whether the address is an http or an https one.

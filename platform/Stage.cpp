@@ -6,9 +6,11 @@ Stage::Stage(EventLoop& loop)
     : Node(stageArea), loop(loop), tidying(loop.eventEnded.listen([this] { freeRemoved(); })) {}
 
 void Stage::press(Point at, FingerId finger) {
-    if (finger_)
+    if (finger_ || isStrayTap(at))
         return;
     finger_ = finger;
+    pressedAt = at;
+    pressTime = loop.now();
     pressedNode = nodeUnderFinger = nodeAt(at);
     if (pressedNode)
         pressedNode->update(pressedNode->pressed, true);
@@ -46,6 +48,12 @@ bool Stage::key(const KeyPress& press) {
     return taken;
 }
 
+bool Stage::isStrayTap(Point at) {
+    constexpr double reach = 48;
+    return pressTime && loop.now() - *pressTime < doubleTapTime &&
+           Rect::around(pressedAt, reach, reach).contains(at) && nodeAt(pressedAt) != pressedNode;
+}
+
 Node* Stage::nodeAt(Point point) {
     return stageArea.contains(point) ? hitTest(point) : nullptr;
 }
@@ -58,7 +66,7 @@ void Stage::fire(Node* node, Action Node::*handler) {
 void Stage::lift() {
     if (pressedNode)
         pressedNode->update(pressedNode->pressed, false);
-    pressedNode = nodeUnderFinger = nullptr;
+    nodeUnderFinger = nullptr;
     finger_.reset();
 }
 

@@ -25,10 +25,15 @@ public:
     /// Whether anything in sight has changed since the last call.
     bool takeChange() { return std::exchange(stale, false); }
 
+    /// The second half of a double tap is dropped when the first replaced what was under the finger:
+    /// it was not meant for whatever the next screen has there. A back end sets how quick that is.
+    Millis doubleTapTime{0};
+
     Signal<> released; ///< The finger was lifted, anywhere.
     Signal<> pointerLost;
 
 private:
+    bool isStrayTap(Point at);
     Node* nodeAt(Point point);
     void fire(Node* node, Action Node::*handler);
     void lift();
@@ -37,7 +42,9 @@ private:
     EventLoop& loop;
     Handle tidying;
     std::optional<FingerId> finger_;
-    Node* pressedNode = nullptr;
+    Point pressedAt;
+    std::optional<Millis> pressTime;
+    Node* pressedNode = nullptr; ///< By the latest press, even after its release.
     Node* nodeUnderFinger = nullptr;
 };
 

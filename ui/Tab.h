@@ -12,16 +12,14 @@ public:
         setChosen(false);
     }
 
-    bool isChosen() const { return chosen; }
     void setChosen(bool on) {
-        chosen = on;
+
         setLook(on ? theme::chosen : theme::plain);
         setCaption({on ? "check" : "", text, Font::Bold, 15});
     }
 
 private:
     std::string text;
-    bool chosen = false;
 };
 
 } // namespace quill

@@ -1,28 +1,12 @@
 #include "platform/desktop/AtomicFile.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
+#include "platform/desktop/Descriptor.h"
 
 #include <cerrno>
 #include <cstdio>
 
 namespace quill {
 namespace {
-
-class Descriptor {
-public:
-    Descriptor(const std::filesystem::path& path, int flags)
-        : fd(open(path.c_str(), flags | O_CLOEXEC, 0600)) {}
-    ~Descriptor() {
-        if (fd >= 0)
-            close(fd);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    const int fd;
-};
 
 bool writeDurably(const std::filesystem::path& path, std::string_view contents) {
     const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
@@ -41,12 +25,9 @@ bool writeDurably(const std::filesystem::path& path, std::string_view contents) 
 } // namespace
 
 bool replaceFile(const std::filesystem::path& file, std::string_view contents) {
-    std::error_code ignored;
-    std::filesystem::create_directories(file.parent_path(), ignored);
-    const Descriptor folder(file.parent_path(), O_RDONLY | O_DIRECTORY);
+    const auto folder = Descriptor::ofFolder(file.parent_path());
     if (folder.fd < 0)
         return false;
-    flock(folder.fd, LOCK_EX); // A second copy of the game must not write the same draft.
 
     const std::string draft = file.string() + ".new";
     if (writeDurably(draft, contents) && std::rename(draft.c_str(), file.c_str()) == 0)

@@ -13,6 +13,9 @@ using Surface = Owned<cairo_surface_t, cairo_surface_destroy>;
 /// Below this size in pixels text is filled as outlines instead.
 constexpr double smallestCachedText = 28;
 
+/// From this many pixels to a stage unit, the eye cannot tell the cheaper smoothing of edges.
+constexpr double densePixels = 2.6;
+
 Surface surfaceOver(const void* pixels, cairo_format_t format, int width, int height, int stride) {
     auto* bytes = static_cast<unsigned char*>(const_cast<void*>(pixels));
     return Surface(cairo_image_surface_create_for_data(bytes, format, width, height, stride));
@@ -31,6 +34,8 @@ void CairoCanvas::drawFrame(const Node& stage, void* pixels, int width, int heig
     const Rect view = viewport(width, height);
     cairo_translate(cairo, view.x, view.y);
     cairo_scale(cairo, view.width / stageArea.width, view.height / stageArea.height);
+    if (pixelsPerUnit() >= densePixels)
+        cairo_set_antialias(cairo, CAIRO_ANTIALIAS_FAST);
     stage.render(*this);
     cairo = nullptr;
     art.endFrame();

@@ -9,7 +9,10 @@
 namespace quill {
 namespace {
 
-constexpr Millis pollPeriod{5};
+/// A transfer is watched closely while it is young, and now and then once it proves slow.
+constexpr Millis youth{1000};
+constexpr Millis quickPoll{5};
+constexpr Millis slowPoll{50};
 constexpr long mostConnections = 8;
 constexpr long mostRedirects = 5;
 
@@ -22,7 +25,8 @@ bool isLoopback(std::string_view url) {
 
 struct CurlHttp::Transfer {
     HttpRequest request;
-    Completion completion;
+    Listener listener;
+    Millis sentAt;
     Owned<CURL, curl_easy_cleanup> easy{curl_easy_init()};
     std::string body{};
 
@@ -72,26 +76,39 @@ CurlHttp::~CurlHttp() {
     curl_global_cleanup();
 }
 
-void CurlHttp::transfer(HttpRequest request, Completion completion) {
+void CurlHttp::transfer(HttpRequest request, Listener listener) {
     if (!multi) {
         curl_global_init(CURL_GLOBAL_DEFAULT);
         multi = curl_multi_init();
         curl_multi_setopt(multi, CURLMOPT_MAX_TOTAL_CONNECTIONS, mostConnections);
     }
-    Transfer& transfer = transfers.emplace_back(Transfer{std::move(request), std::move(completion)});
+    Transfer& transfer =
+        transfers.emplace_back(Transfer{std::move(request), std::move(listener), loop.now()});
     transfer.configure(timeout);
     curl_multi_add_handle(multi, transfer.easy.get());
-    if (!polling)
-        polling = loop.every(pollPeriod, [this] { poll(); });
+    polling = loop.after(Millis(0), [this] { poll(); });
 }
 
 void CurlHttp::poll() {
+    dropAbandoned();
     int count = 0;
     curl_multi_perform(multi, &count);
     while (const CURLMsg* message = curl_multi_info_read(multi, &count))
         finish(message->easy_handle, message->data.result == CURLE_OK);
-    if (transfers.empty())
-        polling.cancel();
+    if (!transfers.empty())
+        polling = loop.after(loop.now() - transfers.back().sentAt < youth ? quickPoll : slowPoll,
+                             [this] { poll(); });
+}
+
+/// A slow GET that nobody waits for would only keep a connection from the others.
+void CurlHttp::dropAbandoned() {
+    transfers.remove_if([this](const Transfer& transfer) {
+        const bool abandoned =
+            transfer.listener.expired() && !transfer.request.form && loop.now() - transfer.sentAt >= youth;
+        if (abandoned)
+            curl_multi_remove_handle(multi, transfer.easy.get());
+        return abandoned;
+    });
 }
 
 void CurlHttp::finish(const void* easy, bool succeeded) {
@@ -102,9 +119,10 @@ void CurlHttp::finish(const void* easy, bool succeeded) {
 
     const HttpResult result =
         succeeded && status < 400 ? HttpResult(std::move(transfer->body)) : std::nullopt;
-    const Completion completion = std::move(transfer->completion);
+    const auto completion = transfer->listener.lock();
     transfers.erase(transfer);
-    loop.dispatch([&] { completion(result); });
+    if (completion)
+        loop.dispatch([&] { (*completion)(result); });
 }
 
 } // namespace quill

@@ -16,8 +16,9 @@ public:
 private:
     struct Transfer;
 
-    void transfer(HttpRequest request, Completion completion) override;
+    void transfer(HttpRequest request, Listener listener) override;
     void poll();
+    void dropAbandoned();
     void finish(const void* easy, bool succeeded);
 
     EventLoop& loop;

@@ -9,6 +9,7 @@ namespace quill {
 namespace {
 
 constexpr FingerId mouse = -1;
+constexpr Millis doubleTapTime{300};
 
 std::optional<Key> keyOf(const SDL_KeyboardEvent& event) {
     switch (event.keysym.sym) {
@@ -61,6 +62,7 @@ Window::~Window() {
 }
 
 void Window::run(Runtime& runtime) {
+    runtime.stage.doubleTapTime = doubleTapTime;
     const auto start = std::chrono::steady_clock::now();
     const auto now = [&] { return std::chrono::floor<Millis>(std::chrono::steady_clock::now() - start); };
     while (running) {

@@ -3,7 +3,9 @@
 #include "platform/desktop/ClipboardShare.h"
 #include "platform/desktop/CurlHttp.h"
 #include "platform/desktop/FileStorage.h"
+#include "platform/desktop/FolderLock.h"
 #include "platform/desktop/Options.h"
+#include "platform/desktop/SaveOnExit.h"
 #include "platform/desktop/StandInAdverts.h"
 #include "platform/desktop/WebPictures.h"
 #include "platform/desktop/Window.h"
@@ -30,9 +32,12 @@ void play(const Options& options) {
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGHUP, [](int) { std::raise(SIGTERM); });
 
+    const std::string folder = options.dataDir ? *options.dataDir : userDataFolder();
+    const FolderLock lock(folder);
     Window window("Quill Maze");
-    FileStorage storage(options.dataDir ? *options.dataDir : userDataFolder(), std::cerr);
+    FileStorage storage(folder, std::cerr);
     Runtime runtime(storage);
+    const SaveOnExit lastResort(runtime.stores);
     Random random(options.seed ? *options.seed : std::random_device()());
     CurlHttp http(runtime.loop);
     WebPictures pictures(http);

@@ -177,7 +177,7 @@ TEST(EndOfBoard, EveryKindOfBoardTakesItsRoad) {
         player.tap(btnQ);
         player.wait(100ms);
         player.tap(btnQ);
-        player.wait(100ms);
+        player.wait(200ms);
         EXPECT_EQ(player.saved("quillmazey", road.totalKey), value(road.total));
         EXPECT_THAT(player.read(), Contains(road.shows));
         // Only passing the results without points is an offer of an advert.

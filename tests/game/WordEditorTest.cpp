@@ -36,7 +36,9 @@ TEST(WordEditor, ErasedWordsStayErased) {
     player.press("b3");
     EXPECT_THAT(player.read(), testing::AllOf(Contains("MOUSE"), Not(Contains("HOU"))));
 
-    for (const char* control : {"btnErase", "btnPlay", "btnClose", "b3", "btnPlay"})
+    player.press("btnErase");
+    EXPECT_THAT(player.shown("mcTick"), IsEmpty());
+    for (const char* control : {"btnPlay", "btnClose", "b3", "btnPlay"})
         player.press(control);
     EXPECT_THAT(player.shown("mcTick"), IsEmpty());
     EXPECT_TRUE(player.canPress("f1"));

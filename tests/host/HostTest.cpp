@@ -103,10 +103,10 @@ Start online(const std::string& address, Millis timeout = 30s) {
 }
 
 /// Lets real time pass until the condition holds.
-bool eventually(Player& player, const std::function<bool()>& condition) {
+bool eventually(EventLoop& loop, const std::function<bool()>& condition) {
     for (int i = 0; i < 20000 && !condition(); ++i) {
         std::this_thread::sleep_for(1ms);
-        player.wait(5ms);
+        loop.advanceTo(loop.now() + 5ms);
     }
     return condition();
 }
@@ -114,20 +114,21 @@ bool eventually(Player& player, const std::function<bool()>& condition) {
 TEST_F(HostTest, TheRealClientGoesFromADailyBoardToItsRowInTheTable) {
     Player player(online(host->baseAddress()));
     player.press("btnMoreGames");
-    EXPECT_TRUE(eventually(player, [&] { return player.look().bitmaps.size() == 5; }));
+    EXPECT_TRUE(eventually(player.runtime.loop, [&] { return player.look().bitmaps.size() == 5; }));
     player.back();
 
     player.press("b1");
-    ASSERT_TRUE(eventually(player, [&] { return player.sees("1/17"); }));
+    ASSERT_TRUE(eventually(player.runtime.loop, [&] { return player.sees("1/17"); }));
     player.press("btn");
     finishWith(player, 872);
     player.type("7");
     player.press("btnSubmit");
     player.press("btnYes");
-    ASSERT_TRUE(eventually(player, [&] { return player.sees("01."); }));
+    ASSERT_TRUE(eventually(player.runtime.loop, [&] { return player.sees("01."); }));
     EXPECT_THAT(player.read(), IsSupersetOf({"GUEST7", "872"}));
     player.press("btnClose");
-    EXPECT_TRUE(eventually(player, [&] { return player.sees("2024-03-01 | YOUR BEST: 872 POINTS"); }));
+    EXPECT_TRUE(
+        eventually(player.runtime.loop, [&] { return player.sees("2024-03-01 | YOUR BEST: 872 POINTS"); }));
 }
 
 TEST_F(HostTest, AScoreStillArrivesWhenTheFormIsClosedAtOnce) {
@@ -136,7 +137,8 @@ TEST_F(HostTest, AScoreStillArrivesWhenTheFormIsClosedAtOnce) {
     finishWith(player, 990);
     for (const char* control : {"btnSubmit", "btnYes", "btnClose2"})
         player.press(control);
-    EXPECT_TRUE(eventually(player, [&] { return get("/loadAir.php?gameid=238&mod=500000") != "cant=0"; }));
+    EXPECT_TRUE(eventually(player.runtime.loop,
+                           [&] { return get("/loadAir.php?gameid=238&mod=500000") != "cant=0"; }));
 }
 
 TEST(RealClient, ABadHostLeavesTheGameUsableAndItsProgressWhole) {
@@ -164,7 +166,7 @@ TEST(RealClient, ABadHostLeavesTheGameUsableAndItsProgressWhole) {
         SCOPED_TRACE(address);
         Player player(online(address, address.ends_with("stalled") ? 200ms : 30s));
         player.press("b1");
-        EXPECT_TRUE(eventually(player, [&] { return player.sees("No connection"); }));
+        EXPECT_TRUE(eventually(player.runtime.loop, [&] { return player.sees("No connection"); }));
         player.press("btnOffline");
         player.press("btn");
         finishWith(player, 900);
@@ -172,9 +174,19 @@ TEST(RealClient, ABadHostLeavesTheGameUsableAndItsProgressWhole) {
         player.press("btnYes");
         // The answer to a posting is not read, so garbage counts as success.
         const char* outcome = address.ends_with("garbage") ? "Leaderboard" : "CONNECTION FAILED";
-        EXPECT_TRUE(eventually(player, [&] { return player.sees(outcome); }));
+        EXPECT_TRUE(eventually(player.runtime.loop, [&] { return player.sees(outcome); }));
         EXPECT_EQ(player.saved("quillmazey", "g1"), value(900.0));
     }
+
+    // Requests given up on must not keep every connection from one that matters.
+    EventLoop loop;
+    CurlHttp http(loop, 1h);
+    for (int i = 0; i < 8; ++i)
+        http.send({base + "/stalled/"}, [](const HttpResult&) {}).cancel();
+    bool answered = false;
+    const Request urgent = http.send({"http://127.0.0.1:1/"}, [&](const HttpResult&) { answered = true; });
+    EXPECT_TRUE(eventually(loop, [&] { return answered; }));
+
     testOver.set_value();
     server.stop();
     serving.join();

@@ -1,6 +1,5 @@
 #include "tests/support/Testing.h"
 
-#include "host/Promotions.h"
 #include "platform/desktop/BrowserLinks.h"
 #include "platform/desktop/Options.h"
 #include "platform/desktop/StandInAdverts.h"

@@ -63,6 +63,26 @@ TEST_F(StageTest, OneFingerCountsAndATapEndsWhereItBegan) {
     EXPECT_THAT(log, ElementsAre("press a", "enter b", "release b", "press b", "release b", "tap b"));
 }
 
+TEST_F(StageTest, ADoubleTapRepeatsOnItsControlButNeverReachesTheNextScreen) {
+    stage.doubleTapTime = 300ms;
+    const auto addKey = [this](double x, const char* name) -> Node& {
+        auto& key = stage.add<Node>(Rect{x, 0, 20, 20});
+        key.onPress = [this, name] { log.emplace_back(name); };
+        return key;
+    };
+    addKey(0, "a");
+    addKey(20, "b");
+    addKey(100, "beneath");
+    Node& leave = addKey(100, "");
+    leave.onPress = [&leave] { leave.remove(); };
+    for (const double x : {15, 15, 25, 110, 110, 112, 110}) {
+        stage.press({x, 10});
+        stage.release({x, 10});
+        runtime.loop.advanceTo(runtime.loop.now() + 100ms);
+    }
+    EXPECT_THAT(log, ElementsAre("a", "a", "b", "beneath"));
+}
+
 TEST_F(StageTest, TouchesPassDecorationButRespectPanelsMasksAndScale) {
     Node& target = addTarget(stage, {100, 100, 50, 50}, "target");
     target.setScale(2);

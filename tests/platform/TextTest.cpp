@@ -23,6 +23,7 @@ TEST(Form, ReadsWhatItWrites) {
     EXPECT_EQ(body, "cant=1&nick0=A%26B%3D%C5%BD%20100%25%2B");
     EXPECT_EQ(FormReply::parse(body)->value("nick", 0), "A&B=Ž 100%+");
     EXPECT_EQ(FormReply::parse("\n&a=x+y z&\r\n")->value("a"), "x y z");
+    EXPECT_EQ(FormReply::parse("\uFEFFcant=1&bad=%&nick0=A&end")->value("nick", 0), "A");
 }
 
 TEST(Form, RefusesWhatIsNotFormEncoding) {
@@ -31,8 +32,8 @@ TEST(Form, RefusesWhatIsNotFormEncoding) {
 }
 
 TEST(Form, CountsNoMoreRowsThanTheReplyCouldHold) {
-    const std::pair<const char*, int> cases[] = {{"", 0},         {"cant=x", 0},       {"cant=-3", 0},
-                                                 {"cant=nan", 0}, {"cant=2&a=&b=", 2}, {"cant=1e99&a=", 2}};
+    const std::vector<std::pair<const char*, int>> cases{
+        {"", 0}, {"cant=x", 0}, {"cant=-3", 0}, {"cant=nan", 0}, {"cant=2&a=&b=", 2}, {"cant=1e99&a=", 2}};
     for (const auto& [body, rows] : cases)
         EXPECT_EQ(FormReply::parse(body)->cant(), rows) << body;
 }

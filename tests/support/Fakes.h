@@ -35,22 +35,23 @@ public:
             open, [&](const Exchange& exchange) { return exchange.url.find(part) != std::string::npos; });
         if (found == open.end())
             throw std::runtime_error("no open request for " + part);
-        const Completion completion = found->completion;
+        const auto completion = found->listener.lock();
         open.erase(found);
-        loop.dispatch([&] { completion(result); });
+        if (completion)
+            loop.dispatch([&] { (*completion)(result); });
     }
     void fail(const std::string& part) { answer(part, std::nullopt); }
 
     struct Exchange {
         std::string url;
-        Completion completion;
+        Listener listener;
     };
     std::list<Exchange> open;
     std::vector<HttpRequest> sent;
 
 private:
-    void transfer(HttpRequest request, Completion completion) override {
-        open.push_back({request.url, std::move(completion)});
+    void transfer(HttpRequest request, Listener listener) override {
+        open.push_back({request.url, std::move(listener)});
         sent.push_back(std::move(request));
     }
 

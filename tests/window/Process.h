@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <csignal>
 #include <cstdio>
 #include <stdexcept>
@@ -22,8 +23,8 @@ public:
             arguments.push_back(argument.data());
         arguments.push_back(nullptr);
 
-        int ends[2];
-        if (pipe(ends) != 0 || (pid = fork()) < 0)
+        std::array<int, 2> ends{};
+        if (pipe(ends.data()) != 0 || (pid = fork()) < 0)
             throw std::runtime_error("cannot start " + command.front());
         if (pid == 0) {
             dup2(ends[1], STDOUT_FILENO);

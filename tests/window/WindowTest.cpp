@@ -13,11 +13,14 @@
 namespace quill::test {
 namespace {
 
+constexpr const char* gameProgram = RELEASE_DIR "/quillmaze";
+constexpr const char* hostProgram = RELEASE_DIR "/quillmaze-host";
+
 struct WindowTest : testing::Test {
     void SetUp() override {
         setenv("DISPLAY", (':' + display.readLine()).c_str(), 1);
-        game.emplace(Texts{RELEASE_DIR "/quillmaze", "--data-dir", folder.path / "game", "--seed", "7",
-                           "--puzzle-host", address, "--score-host", address});
+        game.emplace(Texts{gameProgram, "--data-dir", folder.path / "game", "--seed", "7", "--puzzle-host",
+                           address, "--score-host", address});
         window = Process({"xdotool", "search", "--sync", "--onlyvisible", "--name", "Quill Maze"}).readLine();
         xdotool({"windowmove", window, "0", "0", "windowfocus", "--sync", window});
         twin.onTouch = [this](Touch phase, Point at) {
@@ -59,7 +62,7 @@ struct WindowTest : testing::Test {
     TemporaryFolder folder;
     Process display{
         {"Xvfb", "-displayfd", "1", "-screen", "0", "1200x1500x24", "-nolisten", "tcp", "-noreset"}};
-    Process host{{RELEASE_DIR "/quillmaze-host", "--port", "0", "--data-dir", folder.path / "host"}};
+    Process host{{hostProgram, "--port", "0", "--data-dir", folder.path / "host"}};
     std::string address = host.readLine();
     std::optional<Process> game;
     std::string window;
@@ -119,17 +122,30 @@ TEST_F(WindowTest, ALargerWindowIsDrawnSharpAndTerminationSavesUnflushedValues) 
     EXPECT_EQ(stored("quillmazey").at("autoSubmit"), value(0.0));
 }
 
+TEST_F(WindowTest, NeitherASecondCopyNorALostDisplayCostsProgress) {
+    ASSERT_TRUE(looksAlike());
+    for (const char* control : {"btnClose", "b6", "btnAuto"})
+        twin.press(control);
+    ASSERT_TRUE(looksAlike());
+    EXPECT_EQ(Process({gameProgram, "--data-dir", folder.path / "game"}).wait(), 1);
+    display.terminate();
+    game->wait();
+    EXPECT_EQ(stored("quillmazey").at("autoselect"), value(1.0));
+}
+
 TEST(Program, SaysWhyItCannotStart) {
-    const auto run = [](const char* option) {
-        Process program({"sh", "-c", R"(exec env -i "$0" $1 2>&1)", RELEASE_DIR "/quillmaze", option});
+    const TemporaryFolder folder;
+    const auto run = [&](const char* option) {
+        Process program({"sh", "-c", R"(exec env -i "$@" 2>&1)", "sh", gameProgram, "--data-dir", folder.path,
+                         option, "7"});
         std::string said;
         for (int line = 0; line < 3; ++line)
             said += program.readLine();
         return said + " -> " + std::to_string(program.wait());
     };
-    EXPECT_THAT(run(""), MatchesRegex(".*quillmaze: no display.* -> 1"));
+    EXPECT_THAT(run("--seed"), MatchesRegex(".*quillmaze: no display.* -> 1"));
     EXPECT_THAT(run("--wrong"), MatchesRegex("quillmaze: unknown option --wrong.* -> 2"));
-    EXPECT_THAT(run("--help"), MatchesRegex("Usage.* -> 0"));
+    EXPECT_THAT(Process({gameProgram, "--help"}).readLine(), HasSubstr("Usage"));
 }
 
 } // namespace
