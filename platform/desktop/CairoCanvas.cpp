@@ -16,6 +16,8 @@ constexpr double smallestCachedText = 28;
 /// From this many pixels to a stage unit, the eye cannot tell the cheaper smoothing of edges.
 constexpr double densePixels = 2.6;
 
+constexpr double thinShape = 4;
+
 Surface surfaceOver(const void* pixels, cairo_format_t format, int width, int height, int stride) {
     auto* bytes = static_cast<unsigned char*>(const_cast<void*>(pixels));
     return Surface(cairo_image_surface_create_for_data(bytes, format, width, height, stride));
@@ -162,7 +164,12 @@ Point CairoCanvas::snapped(Point point) const {
 Rect CairoCanvas::snapped(Rect area) const {
     const Point first = snapped(Point{area.x, area.y});
     const Point last = snapped(Point{area.right(), area.bottom()});
-    return {first.x, first.y, last.x - first.x, last.y - first.y};
+    // A thin shape keeps one thickness wherever it falls, and never shrinks to nothing.
+    const double unit = pixelsPerUnit();
+    const auto extent = [unit](double wanted, double between) {
+        return wanted > 0 && wanted < thinShape ? std::max(1.0, std::round(wanted * unit)) / unit : between;
+    };
+    return {first.x, first.y, extent(area.width, last.x - first.x), extent(area.height, last.y - first.y)};
 }
 
 /// Switches to drawing in pixels, and returns the whole pixels that the area covers.

@@ -229,6 +229,17 @@ TEST(Look, BoardsInOtherScriptsSizesAndStyles) {
     inspect(player, "board-long");
 }
 
+TEST(Look, EveryGridLineShowsInASmallWindow) {
+    Player player;
+    player.press("b5");
+    for (const double scale : {0.5, 6.0 / 7}) {
+        const Bitmap frame = player.snapshot(scale);
+        const auto row = frame.pixels.begin() + std::lround((gridArea.y + 4) * scale) * frame.width;
+        const auto isLine = [](std::uint32_t pixel) { return (pixel & 0xFFFFFF) == 0xE3E5EA; };
+        EXPECT_EQ(std::count_if(row, row + frame.width, isLine), puzzleSize - 1) << scale;
+    }
+}
+
 TEST(Look, EveryBackgroundIsLightEnoughForBlackLetters) {
     for (int face = 1; face <= Background::faceCount; ++face) {
         const Bitmap picture = rasteriseSvg(embeddedArt("backgrounds/" + twoDigits(face)), 392).value();

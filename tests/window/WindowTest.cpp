@@ -102,6 +102,22 @@ TEST_F(WindowTest, ADailyBoardIsPlayedPostedAndFoundInTheHostsTable) {
     EXPECT_EQ(table, "cant=1&nick0=GUESx7&score0=" + std::to_string(best));
 }
 
+TEST_F(WindowTest, LanguageAndNumbersBoardsArePlayedAtLeisureToTheirEnd) {
+    ASSERT_TRUE(looksAlike());
+    for (const char* control : {"btnClose", "b6", "btnSub", "btnAuto", "btn19", "btnExit"})
+        twin.press(control);
+    for (const char* choice : {"b4", "b5"}) {
+        twin.press(choice);
+        solve(twin);
+        twin.wait(1s);
+        ASSERT_TRUE(looksAlike());
+        passDoneClip(twin);
+        ASSERT_TRUE(looksAlike());
+        twin.press("btnExit");
+        ASSERT_TRUE(looksAlike());
+    }
+}
+
 TEST_F(WindowTest, EscapeClosesTheWelcomeAndThenEndsTheProgram) {
     ASSERT_TRUE(looksAlike());
     xdotool({"key", "Escape"});
