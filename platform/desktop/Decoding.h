@@ -10,7 +10,7 @@ namespace quill {
 /// Rasterises built-in art at a width in pixels, keeping its proportions.
 std::optional<Bitmap> rasteriseSvg(std::string_view svg, int width);
 
-/// Decodes bytes from the network: only PNG and JPEG, and only up to 1024 pixels a side.
+/// Decodes bytes from the network: only PNG and JPEG, and only within the limits of PictureLimits.h.
 std::optional<Bitmap> decodePicture(std::string_view bytes);
 
 } // namespace quill
