@@ -1,8 +1,11 @@
 #include "game/DailyPage.h"
 
+#include "game/Placement.h"
 #include "platform/Decimal.h"
 #include "platform/Form.h"
 #include "platform/Utf8.h"
+
+#include <algorithm>
 
 namespace quill {
 namespace {
@@ -12,7 +15,7 @@ std::optional<DailyPage::Row> readRow(const FormReply& reply, int n) {
     const auto category = reply.value("category", n);
     const auto datum = reply.value("datum", n);
     const auto mapcode = reply.value("mapcode", n);
-    if (!id || !category || !datum || !mapcode || mapcode->find_first_not_of(", ") == std::string::npos)
+    if (!id || !category || !datum || !mapcode || std::ranges::none_of(splitWords(*mapcode), fitsGrid))
         return std::nullopt;
     // Any other id would be played and credited as another kind of board.
     const LevelCode level = parseDecimal<LevelCode>(*id).value_or(0);

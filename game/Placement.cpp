@@ -81,6 +81,10 @@ Placement placeLetters(Capitals& words, Filler filler, Random& random) {
 
 } // namespace
 
+bool fitsGrid(std::string_view word) {
+    return utf8::length(word) <= std::max<std::size_t>(puzzleSize, puzzleSizeY);
+}
+
 Placement startWordSearch(const WordList& wordList, Filler filler, Random& random) {
     Capitals words(wordList);
     Placement best = placeLetters(words, filler, random);
@@ -89,6 +93,13 @@ Placement startWordSearch(const WordList& wordList, Filler filler, Random& rando
         Placement next = placeLetters(words, filler, random);
         if (next.usedWords.size() > best.usedWords.size())
             best = std::move(next);
+    }
+    // Words that are too long can use up every attempt, and a board without words never ends.
+    if (best.usedWords.empty()) {
+        WordList fitting;
+        std::ranges::copy_if(wordList, std::back_inserter(fitting), fitsGrid);
+        Capitals fittingWords(fitting);
+        best = placeLetters(fittingWords, filler, random);
     }
     return best;
 }

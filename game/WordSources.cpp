@@ -5,9 +5,22 @@
 #include <algorithm>
 
 namespace quill {
+namespace {
+
+/// A control character, or a space of any width.
+bool isBlank(char32_t character) {
+    return character <= U' ' || (character >= 0x7F && character <= 0xA0) ||
+           (character >= 0x2000 && character <= 0x200F) ||
+           std::u32string_view(U"\u2028\u2029\u202F\u205F\u3000\uFEFF").find(character) !=
+               std::u32string_view::npos;
+}
+
+} // namespace
 
 WordList splitWords(std::string_view words) {
-    const auto entries = utf8::split(words, ',');
+    auto entries = utf8::split(words, ',');
+    std::erase_if(entries,
+                  [](std::string_view entry) { return std::ranges::all_of(utf8::decode(entry), isBlank); });
     return {entries.begin(), entries.end()};
 }
 

@@ -10,7 +10,7 @@ namespace quill {
 /// The candidates for a board.
 using WordList = std::vector<std::string>;
 
-/// A puzzle's own words, as they stand between the commas.
+/// A puzzle's own words, as they stand between the commas. Blanks alone are no word.
 WordList splitWords(std::string_view words);
 /// The distinct entries of 3 to 8 characters in a language's list, in random order.
 WordList initWords(std::string_view list, Random& random);

@@ -104,10 +104,17 @@ TEST(DailyList, AFailedOrUnreadablePageShowsTheNoticeAndIsNotStored) {
 TEST(DailyList, SkipsRowsThatCannotBePlayed) {
     Player player;
     player.press("b1");
-    const std::string rows = dailyReply(
-        {{"50000"}, {"0"}, {"-4"}, {"1e2"}, {" 5"}, {"99999999999"}, {"6", "Empty", ",,"}, {"49999", "Last"}},
-        9);
-    player.http.answer("loadLexi", rows + "&id8=8&mapcode8=cat&datum8=x&cant=2000000000");
+    const std::string rows = dailyReply({{"50000"},
+                                         {"0"},
+                                         {"-4"},
+                                         {"1e2"},
+                                         {" 5"},
+                                         {"99999999999"},
+                                         {"6", "Empty", ",,"},
+                                         {"7", "Long", "hippopotamuses, ,elevenlongs "},
+                                         {"49999", "Last", "hippopotamuses,élévenlongs"}},
+                                        9);
+    player.http.answer("loadLexi", rows + "&id9=9&mapcode9=cat&datum9=x&cant=2000000000");
     EXPECT_THAT(player.read(rowsArea), ElementsAre("LAST", "2024-05-18"));
 }
 

@@ -51,12 +51,20 @@ TEST(Placement, AShortfallIsRetriedOnlyForAListOfTwelve) {
     EXPECT_GT(fullRetried, 25);
 }
 
+TEST(Placement, EntriesThatCannotFitNeverCrowdOutTheOnlyOneThatCan) {
+    WordList words(10, "HIPPOPOTAMUSES");
+    words.emplace_back("ELEVENLONGS");
+    Random random(1);
+    for (int i = 0; i < 100; ++i)
+        ASSERT_THAT(startWordSearch(words, Filler::Latin, random).usedWords, ElementsAre("ELEVENLONGS"));
+}
+
 TEST(Placement, OddEntriesArePlayedAsTheyStandInAllEightDirections) {
     Player player(withSettings({{"autoSubmit", 0.0}}));
     std::set<std::pair<int, int>> directions;
     std::set<std::string> listed;
     for (int i = 0; i < 40; ++i) {
-        startDaily(player, {"7", "Odd", ",a*b*c,,Žaba ,Elevenlongs,twelvelonger,"});
+        startDaily(player, {"7", "Odd", ",a*b*c,, ,\t\u00A0,Žaba ,Elevenlongs,twelvelonger,"});
         const SeenBoard board(player);
         ASSERT_THAT(board.words, IsSupersetOf({"A*B*C", "ŽABA "}));
         listed.insert(board.words.begin(), board.words.end());
