@@ -31,6 +31,12 @@ private:
                                    SQLITE_UTF8);
     }
     int check(int result) const {
+        if (result == SQLITE_NOTADB || result == SQLITE_CORRUPT)
+            throw std::runtime_error(
+                std::string(sqlite3_db_filename(database, "main")) + " is damaged (" +
+                sqlite3_errmsg(database) +
+                "). Move it away, or put back a good copy, and start again. "
+                "Without it the leaderboard starts empty; your own progress is not in it.");
         if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE)
             throw std::runtime_error(std::string("the score database failed: ") + sqlite3_errmsg(database));
         return result;

@@ -27,6 +27,7 @@ struct CurlHttp::Transfer {
     HttpRequest request;
     Listener listener;
     Millis sentAt;
+    Owned<CURLSH, curl_share_cleanup> ownConnections{}; ///< Must outlive `easy`.
     Owned<CURL, curl_easy_cleanup> easy{curl_easy_init()};
     std::string body{};
 
@@ -47,8 +48,15 @@ struct CurlHttp::Transfer {
             set(CURLOPT_URL, request.url.c_str());
         if (isLoopback(request.url))
             set(CURLOPT_PROXY, "");
-        if (request.form)
+        if (request.form) {
             set(CURLOPT_POSTFIELDS, request.form->c_str());
+            // libcurl sends a request again when a reused connection closes unanswered. So a posting
+            // reuses none, not even after a redirect, which CURLOPT_FRESH_CONNECT would not cover.
+            ownConnections.reset(curl_share_init());
+            curl_share_setopt(ownConnections.get(), CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
+            set(CURLOPT_SHARE, ownConnections.get());
+            set(CURLOPT_FORBID_REUSE, 1L);
+        }
         set(CURLOPT_PROTOCOLS_STR, "http,https");
         set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
         set(CURLOPT_FOLLOWLOCATION, 1L);

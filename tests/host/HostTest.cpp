@@ -6,6 +6,7 @@
 
 #include <httplib.h>
 
+#include <fstream>
 #include <future>
 #include <set>
 
@@ -95,6 +96,18 @@ TEST_F(HostTest, RefusesMalformedRequestsAndStoresNothing) {
         EXPECT_THAT(post(form + "&gameid=238&gameMode=1"), refused) << form;
     EXPECT_EQ(get("/loadAir.php?gameid=238&mod=1"), "cant=0");
     EXPECT_EQ(get("/scores.sqlite"), "404 ");
+}
+
+TEST_F(HostTest, NamesADamagedScoreFileAndLeavesItAlone) {
+    host.reset();
+    const std::string file = std::filesystem::canonical(folder.path / "scores.sqlite");
+    std::ofstream(file) << "damaged";
+    EXPECT_THAT([this] { Host(0, std::filesystem::relative(folder.path)); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    testing::AllOf(testing::StartsWith(file + " is damaged"), HasSubstr("Move it"))));
+    std::string left;
+    std::getline(std::ifstream(file), left);
+    EXPECT_EQ(left, "damaged");
 }
 
 Start online(const std::string& address, Millis timeout = 30s) {
@@ -188,6 +201,45 @@ TEST(RealClient, ABadHostLeavesTheGameUsableAndItsProgressWhole) {
     EXPECT_TRUE(eventually(loop, [&] { return answered; }));
 
     testOver.set_value();
+    server.stop();
+    serving.join();
+}
+
+TEST(RealClient, NeverPostsAgainToAHostThatHangsUp) {
+    /// Keeps its connections alive, but answers no posting.
+    struct RudeHost : httplib::Server {
+        bool process_and_close_socket(socket_t socket) override {
+            for (std::string request(4096, '\0'); recv(socket, request.data(), request.size(), 0) > 0;) {
+                if (request.starts_with("POST /submit")) {
+                    ++postings;
+                    break;
+                }
+                const std::string status = request.starts_with("POST /moved") ? "307 Moved" : "200 OK";
+                const std::string reply =
+                    "HTTP/1.1 " + status + "\r\nLocation: /submit\r\nContent-Length: 0\r\n\r\n";
+                send(socket, reply.data(), reply.size(), MSG_NOSIGNAL);
+            }
+            return close(socket) == 0;
+        }
+        std::atomic<int> postings = 0;
+    } server;
+    const std::string base = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
+    std::thread serving([&] { server.listen_after_bind(); });
+
+    for (const char* path : {"/submit", "/moved"}) {
+        EventLoop loop;
+        CurlHttp http(loop);
+        const auto exchange = [&](HttpRequest request) {
+            std::optional<HttpResult> heard;
+            const Request sent =
+                http.send(std::move(request), [&](const HttpResult& result) { heard.emplace(result); });
+            EXPECT_TRUE(eventually(loop, [&] { return heard.has_value(); }));
+            return heard.value_or(std::nullopt);
+        };
+        EXPECT_EQ(exchange({base + "/list"}), "");
+        EXPECT_EQ(exchange({base + path, "score=1"}), std::nullopt);
+        EXPECT_EQ(server.postings.exchange(0), 1) << path;
+    }
     server.stop();
     serving.join();
 }
