@@ -11,6 +11,7 @@ void Stage::press(Point at, FingerId finger) {
     finger_ = finger;
     pressedAt = at;
     pressTime = loop.now();
+    pressReplacedControl = false;
     pressedNode = nodeUnderFinger = nodeAt(at);
     if (pressedNode)
         pressedNode->update(pressedNode->pressed, true);
@@ -30,7 +31,7 @@ void Stage::release(Point at, FingerId finger) {
         return;
     move(at, finger);
     // Each step is an event of its own, after which the nodes it removed are forgotten.
-    loop.dispatch([this] { released.emit(); });
+    handleTouch([this] { released.emit(); });
     fire(nodeUnderFinger, &Node::onRelease);
     if (nodeUnderFinger == pressedNode)
         fire(pressedNode, &Node::onTap);
@@ -48,10 +49,10 @@ bool Stage::key(const KeyPress& press) {
     return taken;
 }
 
-bool Stage::isStrayTap(Point at) {
+bool Stage::isStrayTap(Point at) const {
     constexpr double reach = 48;
-    return pressTime && loop.now() - *pressTime < doubleTapTime &&
-           Rect::around(pressedAt, reach, reach).contains(at) && nodeAt(pressedAt) != pressedNode;
+    return pressReplacedControl && loop.now() - pressTime < doubleTapTime &&
+           Rect::around(pressedAt, reach, reach).contains(at);
 }
 
 Node* Stage::nodeAt(Point point) {
@@ -60,7 +61,16 @@ Node* Stage::nodeAt(Point point) {
 
 void Stage::fire(Node* node, Action Node::*handler) {
     if (node && node->*handler)
-        loop.dispatch(Action(node->*handler)); // A copy, as a handler may replace itself.
+        handleTouch(Action(node->*handler)); // A copy, as a handler may replace itself.
+}
+
+void Stage::handleTouch(const Action& handler) {
+    loop.dispatch([&] {
+        const Node* before = nodeAt(pressedAt);
+        handler();
+        if (nodeAt(pressedAt) != before)
+            pressReplacedControl = true;
+    });
 }
 
 void Stage::lift() {

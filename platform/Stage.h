@@ -33,9 +33,10 @@ public:
     Signal<> pointerLost;
 
 private:
-    bool isStrayTap(Point at);
+    bool isStrayTap(Point at) const;
     Node* nodeAt(Point point);
     void fire(Node* node, Action Node::*handler);
+    void handleTouch(const Action& handler);
     void lift();
     void freeRemoved();
 
@@ -43,8 +44,9 @@ private:
     Handle tidying;
     std::optional<FingerId> finger_;
     Point pressedAt;
-    std::optional<Millis> pressTime;
-    Node* pressedNode = nullptr; ///< By the latest press, even after its release.
+    Millis pressTime{0};
+    bool pressReplacedControl = false; ///< By its own handlers: not by a timer or a reply.
+    Node* pressedNode = nullptr;       ///< By the latest press, even after its release.
     Node* nodeUnderFinger = nullptr;
 };
 

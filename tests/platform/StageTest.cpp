@@ -83,6 +83,23 @@ TEST_F(StageTest, ADoubleTapRepeatsOnItsControlButNeverReachesTheNextScreen) {
     EXPECT_THAT(log, ElementsAre("a", "a", "b", "beneath"));
 }
 
+TEST_F(StageTest, OnlyAChangeThatTheTapItselfMadeDropsTheNextPress) {
+    stage.doubleTapTime = 300ms;
+    stage.add<Node>(stageArea).onPress = [this] { log.emplace_back("beneath"); };
+    for (const bool byTheTap : {false, true}) {
+        auto& cover = stage.add<Panel>();
+        const Action uncover = [&cover] { cover.hide(); };
+        cover.onTap = byTheTap ? uncover : nullptr;
+        stage.press({10, 10});
+        stage.release({10, 10});
+        const Timer meanwhile = runtime.loop.after(100ms, uncover);
+        runtime.loop.advanceTo(runtime.loop.now() + 250ms);
+        stage.press({10, 10});
+        stage.release({10, 10});
+        EXPECT_EQ(std::exchange(log, {}).size(), byTheTap ? 0U : 1U);
+    }
+}
+
 TEST_F(StageTest, TouchesPassDecorationButRespectPanelsMasksAndScale) {
     Node& target = addTarget(stage, {100, 100, 50, 50}, "target");
     target.setScale(2);
