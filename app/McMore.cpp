@@ -19,13 +19,13 @@ McMore::McMore(AppShell& root) : root(root) {
     header.addButton(Header::Slot::BeforeEnd, "btnMore", "refresh", [this] { loadMore(); });
     btnClose = &header.addButton(Header::Slot::End, "btnClose", "close", nullptr);
     btnClose2 = &add<Button>("btnClose2", closeArea, theme::action, Caption{.text = "Done"}, nullptr);
+    tm = root.loop().after(armingDelay, [this] { initButtons(); });
     loadMore();
 }
 
 void McMore::loadMore() {
     discard(list);
     list = &add<MoreGamesList>(root, *this);
-    tm = root.loop().after(armingDelay, [this] { initButtons(); });
 }
 
 void McMore::initButtons() {

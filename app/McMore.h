@@ -23,7 +23,7 @@ private:
     Node* btnClose;
     Node* btnClose2;
     MoreGamesList* list = nullptr;
-    Timer tm; ///< Arms the close buttons after a moment.
+    Timer tm; ///< Arms the close buttons a moment after the opening.
     Timer closing;
 };
 

@@ -54,7 +54,10 @@ TEST(Promotion, ClosesAQuarterSecondAfterAReleaseOnAnArmedButton) {
     Player player;
     for (const char* close : {"btnClose", "btnClose2"}) {
         player.press("btnMoreGames");
-        player.wait(499ms);
+        player.wait(300ms);
+        player.press("btnMore"); // Neither this nor a tab puts off the arming.
+        player.press("b2");
+        player.wait(199ms);
         EXPECT_FALSE(player.canPress(close));
         player.wait(1ms);
         player.press(close);
