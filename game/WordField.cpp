@@ -21,6 +21,7 @@ WordField::WordField(int number, Rect frame, const std::string& word)
       warning(add<Icon>(label.frame().centre(), "alert", theme::alarm, 20)) {
     name = 'f' + std::to_string(number);
     mcTick.name = "mcTick";
+    warning.name = "warning";
 
     tf.setText(word);
     setFace(Face::Normal);

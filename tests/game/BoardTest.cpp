@@ -216,6 +216,17 @@ TEST(Appearance, EachButtonStepsItsSettingAndStoresItAtOnce) {
         EXPECT_EQ(each->shown("bcWhite").size(), 1U);
         EXPECT_THAT(each->shown("mrizka"), IsEmpty());
     }
+    player.press("btnMrizka");
+    EXPECT_THAT(player.shown("bcWhite"), IsEmpty());
+}
+
+TEST(Appearance, AnOwnPuzzlesResultKeepsTheChosenBackground) {
+    Player player({.disk = {{"ownwords", {{"f1", "HOUSE"}}}}});
+    for (const char* control : {"b3", "btnPlay", "btnBc"})
+        player.press(control);
+    finishWith(player, 900);
+    EXPECT_TRUE(player.canPress("btnAgain"));
+    EXPECT_THAT(player.look().pictures, ElementsAre("backgrounds/15"));
 }
 
 TEST(Appearance, TheLetterSizeSetsTheTouchAreas) {

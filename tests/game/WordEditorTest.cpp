@@ -53,6 +53,8 @@ TEST(WordEditor, DuplicatesOfAnyLengthBlockPlay) {
     }
     player.press("btnPlay");
     EXPECT_TRUE(player.sees("THERE ARE 2 OR MORE SAME WORDS!"));
+    for (const std::string field : {"f1", "f2", "f3", "f5"})
+        EXPECT_EQ(player.shown(field + "/warning").size(), field == "f2" || field == "f5" ? 1U : 0U) << field;
     player.type("c");
     player.press("btnPlay");
     EXPECT_THAT(SeenBoard(player).words, UnorderedElementsAre("CAT", "ABC"));
