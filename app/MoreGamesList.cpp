@@ -48,17 +48,23 @@ void MoreGamesList::chooseTyp(const char* num) {
 void MoreGamesList::onResLoad(const std::string& body) {
     mcLoading.stop();
     const FormReply reply = FormReply::parse(body).value_or(FormReply());
-    Point spacer;
+    double spacerX = 0;
+    double spacerY = 0;
     int counter = 0;
     // The list does not scroll, so a tile beyond its edge would fetch a picture for nobody.
-    for (int n = 0; n < reply.cant() && spacer.y < holderArea.height; ++n) {
+    for (int n = 0; n < reply.cant() && spacerY < holderArea.height; ++n) {
         const auto image = reply.value("image", n);
         const auto link = reply.value("link", n);
         if (!image || !link)
             continue;
-        holder.add<PhotoHolder>(root.platform, spacer, sopicc.typ() == PromotionStore::premium)
+        holder
+            .add<PhotoHolder>(root.platform, Point{spacerX, spacerY}, sopicc.typ() == PromotionStore::premium)
             .loadImage(*image, marketLink(*link));
-        spacer = ++counter % tilesPerRow == 0 ? Point{0, spacer.y + rowStep} : spacer + Point{columnStep, 0};
+        spacerX += columnStep;
+        if (++counter % tilesPerRow == 0) {
+            spacerX = 0;
+            spacerY += rowStep;
+        }
     }
     if (counter == 0)
         add<TextField>(mcLoading.frame(), "Nothing to show just now", theme::label.centred());

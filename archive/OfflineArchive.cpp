@@ -30,7 +30,8 @@ OfflineArchive::OfflineArchive(GameScreen& game)
     auto& header = add<Header>("Archive");
     header.addButton(Header::Slot::Start, "btnExit", "left", [this] { closeMe(); });
     header.addButton(
-        Header::Slot::End, "btnRes", "trophy", [&game] { game.root.showRes(puzzlesTotalMode); }, theme::gold);
+        Header::Slot::End, "btnRes", "trophy", [&game, num = puzzlesTotalMode] { game.root.showRes(num); },
+        theme::gold);
     loadNext();
 }
 

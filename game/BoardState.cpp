@@ -43,8 +43,9 @@ BoardState::BoardState(GameScreen& game) : game(game) {
     tf_res.name = "tf_res";
     tf_res.setPadding(14);
 
-    appearance.attach(
-        add<Board>(root.platform.runtime.stage, root.sopic, makeBoard(game), tf_res, [this] { endGame(); }));
+    auto& gameSprite =
+        add<Board>(root.platform.runtime.stage, root.sopic, makeBoard(game), tf_res, [this] { endGame(); });
+    appearance.attach(gameSprite);
     countDown = &add<CountDown>(root.loop(), countDownArea);
     countDown->setVisible(forPoints);
     mcDone = &add<DoneClip>(game);

@@ -42,10 +42,11 @@ void EntryMap::addPlayedMark(bool played) {
 }
 
 void EntryMap::addButtons() {
-    add<Button>("btnRes", resultsArea, theme::bare(theme::slate), Caption{"trophy"}, [this] {
-        game.root.puzzleTitle = word;
-        game.root.showRes(puzzleMode(id));
-    });
+    add<Button>("btnRes", resultsArea, theme::bare(theme::slate), Caption{"trophy"},
+                [this, num = puzzleMode(id)] {
+                    game.root.puzzleTitle = word;
+                    game.root.showRes(num);
+                });
     auto& btn = add<Button>("btn", playArea, theme::bare(white), Caption{}, [this] {
         game.root.puzzleTitle = word;
         game.setWords(*this);

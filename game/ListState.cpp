@@ -23,7 +23,7 @@ ListState::ListState(GameScreen& game) : game(game) {
     auto& header = add<Header>("Daily puzzles");
     header.addButton(Header::Slot::Start, "btnExit", "left", [&game] { game.goMain(); });
     header.addButton(
-        Header::Slot::BeforeEnd, "btnRes", "trophy", [&root] { root.showRes(puzzlesTotalMode); },
+        Header::Slot::BeforeEnd, "btnRes", "trophy", [&root, num = puzzlesTotalMode] { root.showRes(num); },
         theme::gold);
     btnMenu = &header.addButton(Header::Slot::End, "btnMenu", "menu", [this] { openMenu(); });
     add<DailyList>(game, *this);

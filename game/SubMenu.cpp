@@ -35,7 +35,7 @@ SubMenu::SubMenu(GameScreen& game, ListState& list) : Panel(theme::scrim, menuAr
                 [&game] { game.playNumbers(); });
     add<Choice>("btnRes", row(3),
                 Content{"trophy", theme::bronze, "Numbers leaderboard", "See the highest totals"},
-                [&game] { game.root.showRes(numbersMode); });
+                [&game, num = numbersMode] { game.root.showRes(num); });
     add<SubmitSwitch>(game.root.sopic, row(4));
     add<AutoSelectSwitch>(game.root.sopic, row(5));
 }
