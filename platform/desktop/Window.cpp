@@ -29,6 +29,10 @@ std::optional<Key> keyOf(const SDL_KeyboardEvent& event) {
     }
 }
 
+bool isX11() {
+    return std::string_view(SDL_GetCurrentVideoDriver()) == "x11";
+}
+
 void startVideo() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -39,7 +43,7 @@ void startVideo() {
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("no display to open a window on (") + SDL_GetError() + ")");
     // X11 takes our pixels as they are; going through OpenGL would triple the start-up time.
-    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11")
+    if (isX11())
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
@@ -57,6 +61,7 @@ Window::Window(const char* title) {
 }
 
 Window::~Window() {
+    renderer.reset();
     window.reset();
     SDL_Quit();
 }
@@ -146,9 +151,12 @@ Point Window::fingerAt(const SDL_TouchFingerEvent& touch) const {
 
 void Window::draw(const Node& stage) {
     exposed = false;
-    SDL_Surface* surface = SDL_GetWindowSurface(window.get());
-    if (!surface)
-        throw std::runtime_error(std::string("cannot draw in the window (") + SDL_GetError() + ")");
+    // A 30-bit X display has no plain surface, and Wayland's would ignore the display's scale.
+    SDL_Surface* surface = isX11() && !renderer ? SDL_GetWindowSurface(window.get()) : nullptr;
+    if (!surface) {
+        drawAccelerated(stage);
+        return;
+    }
     if (surface->format->format == SDL_PIXELFORMAT_RGB888) {
         canvas.drawFrame(stage, surface->pixels, surface->w, surface->h, surface->pitch);
     } else {
@@ -157,6 +165,20 @@ void Window::draw(const Node& stage) {
                           frame.width * 4, surface->format->format, surface->pixels, surface->pitch);
     }
     SDL_UpdateWindowSurface(window.get());
+}
+
+void Window::drawAccelerated(const Node& stage) {
+    if (!renderer)
+        renderer.reset(SDL_CreateRenderer(window.get(), -1, 0));
+    int width = 0;
+    int height = 0;
+    if (!renderer || SDL_GetRendererOutputSize(renderer.get(), &width, &height) != 0)
+        throw std::runtime_error(std::string("cannot draw in the window (") + SDL_GetError() + ")");
+    const Owned<SDL_Texture, SDL_DestroyTexture> frame(
+        SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, width, height));
+    SDL_UpdateTexture(frame.get(), nullptr, canvas.snapshot(stage, width, height).pixels.data(), width * 4);
+    SDL_RenderCopy(renderer.get(), frame.get(), nullptr, nullptr);
+    SDL_RenderPresent(renderer.get());
 }
 
 } // namespace quill

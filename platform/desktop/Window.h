@@ -29,8 +29,10 @@ private:
     Point mouseAt(int x, int y) const;
     Point fingerAt(const SDL_TouchFingerEvent& touch) const;
     void draw(const Node& stage);
+    void drawAccelerated(const Node& stage);
 
     Owned<SDL_Window, SDL_DestroyWindow> window;
+    Owned<SDL_Renderer, SDL_DestroyRenderer> renderer; ///< Only where the plain surface will not do.
     CairoCanvas canvas;
     bool running = true;
     bool exposed = true;
