@@ -5,6 +5,12 @@
 namespace quill::host {
 namespace {
 
+std::runtime_error damaged(sqlite3* database) {
+    return std::runtime_error(std::string(sqlite3_db_filename(database, "main")) +
+                              " is damaged. Move it away, or put back a good copy, and start again. "
+                              "Without it the leaderboard starts empty; your own progress is not in it.");
+}
+
 /// A prepared statement with its parameters bound.
 class Statement {
 public:
@@ -32,11 +38,7 @@ private:
     }
     int check(int result) const {
         if (result == SQLITE_NOTADB || result == SQLITE_CORRUPT)
-            throw std::runtime_error(
-                std::string(sqlite3_db_filename(database, "main")) + " is damaged (" +
-                sqlite3_errmsg(database) +
-                "). Move it away, or put back a good copy, and start again. "
-                "Without it the leaderboard starts empty; your own progress is not in it.");
+            throw damaged(database);
         if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE)
             throw std::runtime_error(std::string("the score database failed: ") + sqlite3_errmsg(database));
         return result;
@@ -56,6 +58,10 @@ ScoreBook::ScoreBook(const std::filesystem::path& folder) : database(nullptr, sq
     if (result != SQLITE_OK)
         throw std::runtime_error("cannot open the score database in " + folder.string());
     sqlite3_busy_timeout(opened, 5000);
+    // Damage beyond the first page would otherwise go unreported, and be written over.
+    if (Statement soundness(opened, "PRAGMA integrity_check(1)");
+        !soundness.step() || soundness.text(0) != "ok")
+        throw damaged(opened);
     // The game shows names in capitals, so names that differ only in case are one player.
     for (const char* sql :
          {"PRAGMA synchronous = EXTRA",

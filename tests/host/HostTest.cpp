@@ -6,7 +6,6 @@
 
 #include <httplib.h>
 
-#include <fstream>
 #include <future>
 #include <set>
 
@@ -99,15 +98,16 @@ TEST_F(HostTest, RefusesMalformedRequestsAndStoresNothing) {
 }
 
 TEST_F(HostTest, NamesADamagedScoreFileAndLeavesItAlone) {
+    post("nickname=ann&score=900&gameid=238&gameMode=1");
     host.reset();
     const std::string file = std::filesystem::canonical(folder.path / "scores.sqlite");
-    std::ofstream(file) << "damaged";
-    EXPECT_THAT([this] { Host(0, std::filesystem::relative(folder.path)); },
-                testing::ThrowsMessage<std::runtime_error>(
-                    testing::AllOf(testing::StartsWith(file + " is damaged"), HasSubstr("Move it"))));
-    std::string left;
-    std::getline(std::ifstream(file), left);
-    EXPECT_EQ(left, "damaged");
+    for (const std::uintmax_t cutTo : {9000, 7}) { // Within its last page, and within its header.
+        std::filesystem::resize_file(file, cutTo);
+        EXPECT_THAT([this] { Host(0, std::filesystem::relative(folder.path)); },
+                    testing::ThrowsMessage<std::runtime_error>(
+                        testing::AllOf(testing::StartsWith(file + " is damaged"), HasSubstr("Move it"))));
+        EXPECT_EQ(std::filesystem::file_size(file), cutTo);
+    }
 }
 
 Start online(const std::string& address, Millis timeout = 30s) {
