@@ -1,6 +1,7 @@
 #include "platform/desktop/Window.h"
 
 #include "platform/Utf8.h"
+#include "platform/desktop/VanishedWindows.h"
 #include "platform/desktop/Viewport.h"
 
 #include <stdexcept>
@@ -34,6 +35,7 @@ bool isX11() {
 }
 
 void startVideo() {
+    tolerateVanishedWindows();
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");

@@ -1,4 +1,5 @@
 #include "tests/support/Testing.h"
+#include "tests/window/Clipboard.h"
 #include "tests/window/Process.h"
 #include "tests/window/Screen.h"
 
@@ -146,6 +147,25 @@ TEST_F(WindowTest, NeitherASecondCopyNorALostDisplayCostsProgress) {
     EXPECT_EQ(Process({gameProgram, "--data-dir", folder.path / "game"}).wait(), 1);
     display.terminate();
     game->wait();
+    EXPECT_EQ(stored("quillmazey").at("autoselect"), value(1.0));
+}
+
+TEST_F(WindowTest, TheGameOutlivesAVanishedClipboardReaderButNotItsOwnWindow) {
+    ASSERT_TRUE(looksAlike());
+    twin.press("btnClose");
+    twin.press("btnShareApp");
+    xdotool({"key", "Escape"}); // Closes the share sheet, which the twin does not show.
+    twin.press("b6");
+    ASSERT_TRUE(looksAlike());
+
+    askForClipboardAndVanish();
+    twin.press("btnAuto");
+    ASSERT_TRUE(looksAlike());
+    EXPECT_EQ(readClipboard(),
+              "Check out this nice word search game Quill Maze! Free download: " + BuildSettings().storePage);
+
+    xdotool({"windowclose", window});
+    EXPECT_EQ(game->wait(), 1);
     EXPECT_EQ(stored("quillmazey").at("autoselect"), value(1.0));
 }
 
